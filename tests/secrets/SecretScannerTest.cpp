@@ -22,8 +22,10 @@ void SecretScannerTest::tableIsCompiledWhole()
 {
     QCOMPARE(SecretScanner::rules().size(), size_t(14));
     QCOMPARE(SecretScanner::labelPatterns().size(), size_t(15));
-    QCOMPARE(qs(SecretScanner::rules()[1].pattern),
-             QStringLiteral(R"re((?:passwords?|passwd|pwd|secrets?|tokens?|api[_-]?keys?|access[_-]?keys?|secret[_-]?keys?|private[_-]?keys?|session[_-]?keys?|client[_-]?secrets?|auth[_-]?tokens?|authorization|credentials?|passphrase)["']?[ \t]*(?::=|=>|[:=])[ \t]*(?:(?:Bearer|Basic|Token)[ \t]+)?(["'`])([^"'`\n]{3,})\1)re"));
+    QCOMPARE(
+        qs(SecretScanner::rules()[1].pattern),
+        QStringLiteral(
+            R"re((?:passwords?|passwd|pwd|secrets?|tokens?|api[_-]?keys?|access[_-]?keys?|secret[_-]?keys?|private[_-]?keys?|session[_-]?keys?|client[_-]?secrets?|auth[_-]?tokens?|authorization|credentials?|passphrase)["']?[ \t]*(?::=|=>|[:=])[ \t]*(?:(?:Bearer|Basic|Token)[ \t]+)?(["'`])([^"'`\n]{3,})\1)re"));
     QCOMPARE(qs(SecretScanner::mask).toUtf8().size(), 24);
     // Every rule compiles: each finds its own sample (checked below); here, none is silently missing.
     const auto found = SecretScanner::findings(u"AKIAIOSFODNN7EXAMPLE");
@@ -43,8 +45,8 @@ void SecretScannerTest::findings_data()
                          << QStringList{"pem@2+66"};
     QTest::newRow("pem without end masks to the end")
         << "x -----BEGIN PRIVATE KEY-----\nMIIEvQ\nabc" << QStringList{"pem@2+38"};
-    QTest::newRow("public key is no secret") << "-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----"
-                                             << QStringList{};
+    QTest::newRow("public key is no secret")
+        << "-----BEGIN PUBLIC KEY-----\nMIIB\n-----END PUBLIC KEY-----" << QStringList{};
     QTest::newRow("bare value of three") << "password: abc" << QStringList{"labeled-bare=abc"};
     QTest::newRow("bare value of two") << "password: ab" << QStringList{};
     QTest::newRow("quoted with blanks") << "token = \"a b c\"" << QStringList{"labeled-quoted@9+5"};
@@ -53,8 +55,8 @@ void SecretScannerTest::findings_data()
     QTest::newRow("json key") << "{\"api_key\": \"k-12345\"}" << QStringList{"labeled-quoted=k-12345"};
     QTest::newRow("no word boundary before key") << "mypassword=hunter22" << QStringList{"labeled-bare=hunter22"};
     QTest::newRow("upper-case key") << "DB_PASSWORD: x9y8z7" << QStringList{"labeled-bare=x9y8z7"};
-    QTest::newRow("arrow and colon-equals") << "passwd => abcd; pwd := 'wxyz'"
-                                            << QStringList{"labeled-bare=abcd", "labeled-quoted=wxyz"};
+    QTest::newRow("arrow and colon-equals")
+        << "passwd => abcd; pwd := 'wxyz'" << QStringList{"labeled-bare=abcd", "labeled-quoted=wxyz"};
     QTest::newRow("no newline between key and value") << "password:\nhunter22" << QStringList{};
     QTest::newRow("value stops at a comma") << "client-secret=abc,def" << QStringList{"labeled-bare=abc"};
     QTest::newRow("scheme word skipped, no digit for bearer")
@@ -83,15 +85,15 @@ void SecretScannerTest::findings_data()
     QTest::newRow("jwt found twice")
         << "t eyJhbGciOiJIUzI1NiIsInR5.eyJzdWIiOiIxMjM0NTY3ODkw.SflKxwRJSMeKKF2QT4fwpMeJf36"
         << QStringList{"jwt@2+77", "jwt-generic@2+77"};
-    QTest::newRow("two rules, one token") << "api_key=sk-abcdefghijklmnop1234"
-                                          << QStringList{"labeled-bare@8+23", "sk-key@8+23"};
+    QTest::newRow("two rules, one token")
+        << "api_key=sk-abcdefghijklmnop1234" << QStringList{"labeled-bare@8+23", "sk-key@8+23"};
     QTest::newRow("sorted by place") << "AKIAIOSFODNN7EXAMPLE then password=abcdef"
                                      << QStringList{"aws-access-key@0+20", "labeled-bare@35+6"};
     QTest::newRow("opaque token, trimmed") << "  \n Zq8xLm2Vb7Nc4Rt1Wy6Hp3Kd \n" << QStringList{"opaque-token@4+24"};
     QTest::newRow("opaque only when no rule found") << "AKIAIOSFODNN7EXAMPLE" << QStringList{"aws-access-key@0+20"};
     QTest::newRow("long s folds to s") << QString::fromUtf8("pa\u017Fsword=abc") << QStringList{"labeled-bare=abc"};
-    QTest::newRow("kelvin sign folds to k") << QString::fromUtf8("api_\u212Aey: 'abcd'")
-                                            << QStringList{"labeled-quoted=abcd"};
+    QTest::newRow("kelvin sign folds to k")
+        << QString::fromUtf8("api_\u212Aey: 'abcd'") << QStringList{"labeled-quoted=abcd"};
 }
 
 void SecretScannerTest::findings()
@@ -121,24 +123,31 @@ void SecretScannerTest::rangesCountUtf16Units()
     const auto found = SecretScanner::findings(text);
     QCOMPARE(described(found), QStringList{"labeled-quoted@20+8"});
     QCOMPARE(text.substr(20, 8), std::u16string(u"hunter22"));
-    QCOMPARE(qs(SecretScanner::redact(text)), qs(u"\U0001F600\U0001F511 e\u0301 password = '") + qs(SecretScanner::mask) +
-                                                  QStringLiteral("'"));
+    QCOMPARE(qs(SecretScanner::redact(text)),
+             qs(u"\U0001F600\U0001F511 e\u0301 password = '") + qs(SecretScanner::mask) + QStringLiteral("'"));
 }
 
 void SecretScannerTest::redact_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // "*" stands for the mask
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("nothing found") << "just text" << "just text";
-    QTest::newRow("quoted assignment") << "password = \"hunter22x\"" << "password = \"*\"";
-    QTest::newRow("two apart") << "a AKIAIOSFODNN7EXAMPLE b AKIAIOSFODNN7EXAMPLF c" << "a * b * c";
-    QTest::newRow("same token twice is one mask") << "api_key=sk-abcdefghijklmnop1234 end" << "api_key=* end";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("nothing found") << "just text"
+                                   << "just text";
+    QTest::newRow("quoted assignment") << "password = \"hunter22x\""
+                                       << "password = \"*\"";
+    QTest::newRow("two apart") << "a AKIAIOSFODNN7EXAMPLE b AKIAIOSFODNN7EXAMPLF c"
+                               << "a * b * c";
+    QTest::newRow("same token twice is one mask") << "api_key=sk-abcdefghijklmnop1234 end"
+                                                  << "api_key=* end";
     QTest::newRow("touching secrets become one mask")
         << "-----BEGIN PRIVATE KEY-----\nx\n-----END PRIVATE KEY-----ghp_abcdefghijklmnopqrstuvwxyz0123456789 tail"
         << "* tail";
-    QTest::newRow("pem to the end") << "head\n-----BEGIN EC PRIVATE KEY-----\nabc" << "head\n*";
-    QTest::newRow("opaque token keeps its blanks") << " Zq8xLm2Vb7Nc4Rt1Wy6Hp3Kd\n" << " *\n";
+    QTest::newRow("pem to the end") << "head\n-----BEGIN EC PRIVATE KEY-----\nabc"
+                                    << "head\n*";
+    QTest::newRow("opaque token keeps its blanks") << " Zq8xLm2Vb7Nc4Rt1Wy6Hp3Kd\n"
+                                                   << " *\n";
 }
 
 void SecretScannerTest::redact()
